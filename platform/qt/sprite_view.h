@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QWidget>
+
+#include "platform/controls.h"
+#include "platform/geometry.h"
+
+namespace platform::qt {
+
+// The pixels of a sprite or a text box.
+QRect pixelsOf(const auto& control) {
+    return {toPixels(control.Left), toPixels(control.Top), toPixels(control.Width),
+            toPixels(control.Height)};
+}
+
+// A sprite as it stands on the screen.
+class SpriteView {
+public:
+    explicit SpriteView(const Sprite& sprite) : sprite_(&sprite) {}
+
+    // Catches up with the sprite, and has the window repaint whatever that changes.
+    void follow(QWidget& window);
+
+    void paint(QPainter& painter) const;
+
+private:
+    const Sprite* sprite_;
+    QRect place_;  // empty while the sprite is hidden
+    Picture picture_;
+    QImage image_;  // picture_ in the screen's own pixels, so that painting only copies
+};
+
+}  // namespace platform::qt
