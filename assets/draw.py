@@ -127,6 +127,14 @@ def tank(lean):
     return picture
 
 
+def first_tank():
+    """The first version's: the barrel is always upright, and hatch and slot are dark."""
+    picture = tank(lambda y: 0)
+    picture.fill(oval(39, 32, 49, 40) | capsule(65, 34, 111, 38), BLACK)
+    picture.fill(box(45, 34, 46, 34) | box(47, 35, 47, 36) | box(98, 35, 108, 35), GREY)
+    return picture
+
+
 def with_key_hints(picture):
     arrow = """
         .....##.......
@@ -244,6 +252,7 @@ def main():
              lambda y: (16 - y) // 2, lambda y: 13 - y)
     for position, lean in enumerate(leans):
         with_key_hints(tank(lean)).save(f"built_in/tank{position}.bmp")
+    first_tank().save("built_in/tank.bmp")
     bullet().save("built_in/bullet.bmp")
     for name, picture in zip(("plane", "crash1", "crash2"), plane_and_crash_frames(large_plane)):
         picture.save(f"built_in/{name}.bmp")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <string>
@@ -158,6 +159,20 @@ public:
         if (player_() < 0.3F) click(pointer);
         if (player_() < 0.05F) form.keyTyped(player_() < 0.5F ? u'x' : u'y');
         tick();
+    }
+
+    [[nodiscard]] std::vector<std::string> shownPictures() const {
+        std::vector<std::string> names;
+        for (const platform::Sprite* sprite : form.sprites) {
+            if (sprite->Visible) names.push_back(pictureName(*sprite));
+        }
+        return names;
+    }
+
+    [[nodiscard]] std::vector<float> roundedSpeeds() const {
+        std::vector<float> speeds;
+        for (const common::Lane& lane : form.lanes) speeds.push_back(std::round(lane.VogelTempo));
+        return speeds;
     }
 
     FakeServices services;

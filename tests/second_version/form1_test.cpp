@@ -3,8 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "tests/simulation.h"
 
 namespace second_version {
@@ -17,23 +15,12 @@ using testing::ElementsAre;
 using Game = Simulation<Form1>;
 constexpr platform::Size kOuter{.Width = 10650, .Height = 9060};
 
-std::vector<std::string> shownPictures(const Form1& form) {
-    std::vector<std::string> names;
-    for (const platform::Sprite* sprite : form.sprites) {
-        if (sprite->Visible) names.push_back(pictureName(*sprite));
-    }
-    return names;
-}
-
 TEST(SecondStart, ShowsOnlyTheTankAndHasTheSameSpeedsEveryTime) {
     const Game game(kOuter);
-    EXPECT_THAT(shownPictures(game.form), ElementsAre("tank2.bmp"));
+    EXPECT_THAT(game.shownPictures(), ElementsAre("tank2.bmp"));
     EXPECT_EQ(game.form.T_Punkte.Text, "0");
     EXPECT_EQ(game.services.drawCount, 36);
-
-    std::vector<float> speeds;
-    for (const Lane& lane : game.form.lanes) speeds.push_back(std::round(lane.VogelTempo));
-    EXPECT_THAT(speeds, ElementsAre(105, 145, 83, 129, 71, 142, 55, 69));
+    EXPECT_THAT(game.roundedSpeeds(), ElementsAre(105, 145, 83, 129, 71, 142, 55, 69));
 }
 
 TEST(SecondStart, DrawsSpeedDirectionAndPauseForEachLaneAndThenTheBullets) {
@@ -80,7 +67,7 @@ TEST(SecondTank, TurnsItsBarrelWithSmallYAndXAsFarAsItGoes) {
     const std::string positions = "1000000123444";
     for (std::size_t n = 0; n < keys.size(); ++n) {
         game.form.keyTyped(keys[n]);
-        EXPECT_THAT(shownPictures(game.form), ElementsAre("tank" + positions.substr(n, 1) + ".bmp"))
+        EXPECT_THAT(game.shownPictures(), ElementsAre("tank" + positions.substr(n, 1) + ".bmp"))
             << "key " << n;
     }
 }
