@@ -84,6 +84,17 @@ TEST_F(PictureFiles, EveryEncodingLoads) {
     }
 }
 
+TEST_F(PictureFiles, PixelsThatACompressedFileSkipsTakeItsFirstColour) {
+    const Bmp nothingDrawn{.width = 43,
+                           .height = 32,
+                           .depth = 8,
+                           .compression = 1,
+                           .palette = "\xFF\0\0\0\0\0\xFF\0"s,
+                           .data = "\0\1"s};
+    write("plane.bmp", nothingDrawn.bytes());
+    EXPECT_THAT(loadPicture("plane.bmp")->pixels, testing::Each(0xFF0000FF));
+}
+
 TEST_F(PictureFiles, AFileCutShortAnywhereIsRefused) {
     for (const Bmp& bmp : encodings()) {
         const std::string whole = bmp.bytes();
