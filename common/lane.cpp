@@ -27,7 +27,7 @@ Lanes describeLanes(const platform::Services& services) {
         .I_Vogel1 = sprite(480, "plane.bmp"),
         .I_Absturz1 = sprite(0, "crash1.bmp"),
         .I_Absturz2 = sprite(0, "crash2.bmp"),
-        .Ti_Vogel1 = {.Interval = 2000, .Enabled = false},
+        .Ti_Vogel1 = {.Interval = 2000, .Enabled = false},  // until Load
         .Ti_Move1 = {.Interval = 20, .Enabled = true},  // the hidden plane drifts from the start
         .Ti_Absturz = {.Interval = 20, .Enabled = false},
     };

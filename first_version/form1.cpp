@@ -2,9 +2,11 @@
 
 #include "first_version/form1.h"
 
+#include <utility>
+
 namespace first_version {
 
-Form1::Form1(const platform::Services& services)
+Form1::Form1(platform::Services services)
     : Form({.Caption = "Quarrim",
             .BackColor = 0xFFFFFF,
             .ClientArea = {.Width = 7185, .Height = 8850},
@@ -31,7 +33,7 @@ Form1::Form1(const platform::Services& services)
       Line1{.X1 = 120, .Y1 = 8280, .X2 = 7080, .Y2 = 8280},
       Timer1{.Interval = 20, .Enabled = true},
       Ti_Kugel{.Interval = 20, .Enabled = false},
-      draw_(services.draw) {
+      services_(std::move(services)) {
     textBox = &T_Punkte;
     line = &Line1;
     sprites = common::spritesOf(lanes);
@@ -40,10 +42,10 @@ Form1::Form1(const platform::Services& services)
 
     timers.add(Timer1, [this] { stepTank(); });
     timers.add(Ti_Kugel, [this] { stepBullets(); });
-    for (common::Lane& lane : lanes) {
-        timers.add(lane.Ti_Vogel1, [this, &lane] { launch(lane); });
-        timers.add(lane.Ti_Move1, [this, &lane] { stepFlight(lane); });
-        timers.add(lane.Ti_Absturz, [this, &lane] { stepCrash(lane); });
+    for (int i = 0; i < common::VogelAnzahl; ++i) {
+        timers.add(lanes[i].Ti_Vogel1, [this, i] { launch(i); });
+        timers.add(lanes[i].Ti_Move1, [this, i] { stepFlight(i); });
+        timers.add(lanes[i].Ti_Absturz, [this, i] { stepCrash(i); });
     }
 }
 

@@ -9,7 +9,7 @@ namespace first_version {
 
 class Form1 : public platform::Form {
 public:
-    explicit Form1(const platform::Services& services);
+    explicit Form1(platform::Services services);
 
     platform::Sprite I_Panzer;
     common::Lanes lanes;
@@ -31,14 +31,16 @@ private:
     void stepTank();
 
     // lanes.cpp
-    void launch(common::Lane& lane);
-    void stepFlight(common::Lane& lane);
-    void stepCrash(common::Lane& lane);
+    void launch(int i);
+    void stepFlight(int i);
 
     // bullets.cpp
     void stepBullets();
 
-    platform::Draw draw_;
+    // crash.cpp
+    void stepCrash(int i);
+
+    platform::Services services_;
 };
 
 }  // namespace first_version

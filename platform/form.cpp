@@ -39,7 +39,7 @@ void Form::mouseMoved(Point pointer) {
     if (isOnBackground(pointer)) MouseMove(pointer);
 }
 
-// The press decides, so a plane that flies under a held button does not swallow the shot.
+// The press decides, so a sprite that moves under a held button does not swallow the click.
 void Form::leftButtonPressed(Point pointer) {
     pressedOnBackground_ = isOnBackground(pointer);
 }

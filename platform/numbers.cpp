@@ -6,8 +6,7 @@
 namespace platform {
 namespace {
 
-// The speeds are drawn once and kept, so this value is the balance of the game. It spreads them
-// well.
+// Chosen because its first draws are well spread. Changing it changes how every game plays.
 constexpr std::mt19937::result_type kSeed = 67;
 
 }  // namespace

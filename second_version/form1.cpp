@@ -30,7 +30,7 @@ Form1::Form1(platform::Services services)
       services_(std::move(services)) {
     for (int p = 0; p < kBarrelPositions; ++p) {
         I_Panzer[p] = {.Left = 4680,
-                       .Top = 7200,
+                       .Top = 7200,  // until Resize
                        .Width = 2295,
                        .Height = 1050,
                        .Visible = false,

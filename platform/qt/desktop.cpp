@@ -1,6 +1,7 @@
 #include "platform/qt/desktop.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <array>
 #include <cstdlib>
 #include <iostream>
@@ -17,7 +18,8 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext& /*context*/,
                         const QString& /*message*/) {
     if (type != QtFatalMsg) return;
 
-    std::cerr << QApplication::applicationName().toStdString() << ": Cannot open a display.\n";
+    std::cerr << QApplication::applicationName().toStdString()
+              << ": Cannot open a display. Is there one, and does Qt have a plug-in for it?\n";
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -36,6 +38,9 @@ int run(std::string programName, Form& form) {
     const QtMessageHandler usualHandler = qInstallMessageHandler(exitOnFatalMessage);
     const QApplication application(argumentCount, arguments.data());
     qInstallMessageHandler(usualHandler);
+
+    // A picture that Qt refuses is reported by the window, with its name.
+    QLoggingCategory::setFilterRules("qt.gui.imageio.warning=false");
 
     Window window(form);
     window.open();

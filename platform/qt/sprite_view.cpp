@@ -14,7 +14,7 @@ QImage render(const Sprite& sprite, qreal screenScale) {
     const auto mode = whole ? Qt::FastTransformation : Qt::SmoothTransformation;
 
     // A sprite is opaque even if its picture is not.
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(pixelsOf(sprite).size() * screenScale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter(&image).drawImage(0, 0, source.scaled(size, Qt::IgnoreAspectRatio, mode));
     image.setDevicePixelRatio(screenScale);
@@ -23,12 +23,11 @@ QImage render(const Sprite& sprite, qreal screenScale) {
 
 }  // namespace
 
-void SpriteView::follow(QWidget& window) {
+QRegion SpriteView::follow(qreal screenScale) {
     const QRect place = sprite_->Visible ? pixelsOf(*sprite_) : QRect();
-    const qreal screenScale = window.devicePixelRatio();
     const bool needsImage = sprite_->Visible && (picture_ != sprite_->Picture ||
                                                  image_.devicePixelRatio() != screenScale);
-    if (place == place_ && !needsImage) return;
+    if (place == place_ && !needsImage) return {};
 
     if (needsImage) {
         picture_ = sprite_->Picture;
@@ -36,10 +35,12 @@ void SpriteView::follow(QWidget& window) {
     }
 
     // On a screen scaled by a fraction, an edge can spill into the next pixel.
-    for (const QRect& changed : {place_, place}) {
-        if (!changed.isEmpty()) window.update(changed.adjusted(-1, -1, 1, 1));
+    QRegion changed;
+    for (const QRect& area : {place_, place}) {
+        if (!area.isEmpty()) changed += area.adjusted(-1, -1, 1, 1);
     }
     place_ = place;
+    return changed;
 }
 
 void SpriteView::paint(QPainter& painter) const {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
-#include <QWidget>
+#include <QRegion>
 
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -21,8 +21,8 @@ class SpriteView {
 public:
     explicit SpriteView(const Sprite& sprite) : sprite_(&sprite) {}
 
-    // Catches up with the sprite, and has the window repaint whatever that changes.
-    void follow(QWidget& window);
+    // Catches up with the sprite, and gives the region that needs repainting for it.
+    QRegion follow(qreal screenScale);
 
     void paint(QPainter& painter) const;
 

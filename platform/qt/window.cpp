@@ -47,14 +47,13 @@ Window::Window(Form& form) : form_(form) {
 
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
-    alarm_.callOnTimeout([this] { deliver([this] { reportSize(); }); });
+    alarm_.callOnTimeout([this] { deliver([] { /* only time has passed */ }); });
 }
 
 void Window::open() {
     deliver([this] {
         form_.open();
         show();
-        reportSize();
     });
 }
 
@@ -129,11 +128,12 @@ void Window::paintEvent(QPaintEvent* /*event*/) {
     for (const SpriteView& sprite : sprites_) sprite.paint(painter);
 }
 
-// Every way into the game leads through here: the event, the ticks that are due, the repaint.
+// Every way to a handler leads through here: the event, the ticks that are due, the repaint.
 void Window::deliver(const std::function<void()>& event) {
     if (failed_) return;
     try {
         event();
+        reportSize();
         form_.timers.run(std::chrono::floor<Beats>(Clock::now()));
     } catch (const PictureError& error) {
         fail(error);
@@ -154,7 +154,7 @@ void Window::reportSize() {
 }
 
 void Window::showChanges() {
-    for (SpriteView& sprite : sprites_) sprite.follow(*this);
+    for (SpriteView& sprite : sprites_) update(sprite.follow(devicePixelRatio()));
 
     // Setting the same text again would take the caret and the selection from the player.
     const std::string& text = form_.textBox->Text;

@@ -43,11 +43,15 @@ TEST(Bullets, HitWithTheirCornerInACircleAroundThePlanesCentre) {
         float left, top;
         bool hit;
     } cases[] = {
-        {3840, 2160, true},      {3600, 2400, false},
-        {3601, 2400, true},                             // on the rim, and inside
-        {3922.5, 2722.5, false}, {3922.5, 2722, true},  // below the sprite
-        {3922.5, 2030, false},                          // overlapping it
-        {3620, 2180, false},                            // in its corner
+        {3840, 2160, true},          // well inside
+        {3600, 2400, false},         // on the rim
+        {3601, 2400, true},          // just inside it
+        {3922.5, 2722, true},        // below the sprite
+        {3922.5, 2722.5, false},     // on the rim there
+        {3922.5, 2030, false},       // overlapping the sprite from above
+        {3620, 2180, false},         // in its corner
+        {3702, 2635.34229F, true},   // would miss with the root in single precision
+        {3746, 2669.91479F, false},  // would hit with the squares in double precision
     };
     for (const auto& c : cases) {
         const Bullet bullet{

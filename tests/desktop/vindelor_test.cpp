@@ -11,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class Vindelor : public RunningGame {
 protected:
@@ -34,6 +35,10 @@ TEST_F(Vindelor, TheTankSteersOnItsRowAndTurnsItsBarrel) {
     open("vindelor");
     EXPECT_EQ(clientArea().size(), QSize(704, 579));
     EXPECT_GT(outerHeight(), 579);
+    EXPECT_THAT(desktop.run("xprop _NET_WM_ALLOWED_ACTIONS -id " + window).toStdString(),
+                AllOf(HasSubstr("CLOSE"), Not(HasSubstr("RESIZE")), Not(HasSubstr("MAXIMIZE"))));
+    EXPECT_TRUE(eventually([&] { return screenshot().pixel(20, 552) == qRgb(0, 0, 0); }))
+        << "no ground line";
 
     pointAt(500, 400);
     ASSERT_TRUE(tankComesToRest("tank2.bmp", 500));
@@ -83,7 +88,8 @@ TEST_F(Vindelor, WithoutADisplayItSaysSoInOneLine) {
     desktop.environment.remove("DISPLAY");
     start("vindelor");
     EXPECT_EQ(exitStatus(), 1);
-    EXPECT_EQ(game.readAllStandardError().toStdString(), "vindelor: Cannot open a display.\n");
+    EXPECT_THAT(game.readAllStandardError().toStdString(),
+                testing::MatchesRegex("vindelor: Cannot open a display[^\n]*\n"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(FirstStart, DrawsSpeedAndPauseForEachLaneAndThenTheBullets) {
     EXPECT_EQ(game.form.lanes[0].VogelTempo, 50);
     EXPECT_EQ(game.form.lanes[0].Ti_Vogel1.Interval, 1000);
     EXPECT_EQ(game.form.lanes[1].VogelTempo, 100);
-    EXPECT_LT(game.form.bullets[0].KugelTempo, 200);
+    EXPECT_LT(game.form.bullets[0].KugelTempo, 200);  // 150 times the gap below 1 survives rounding
     EXPECT_EQ(game.form.bullets[1].KugelTempo, 50);
     EXPECT_EQ(game.form.bullets[2].KugelTempo, 125);
 }
@@ -77,6 +77,8 @@ TEST(FirstBullets, OneBulletDownsOnePlaneAndAddsToATypedScore) {
     EXPECT_TRUE(Abstuerzend(upper));
     EXPECT_TRUE(Fliegend(lower));
     EXPECT_TRUE(late.Visible);
+    EXPECT_THAT(game.shownPictures(),
+                testing::ElementsAre("crash1.bmp", "plane.bmp", "tank.bmp", "bullet.bmp"));
 }
 
 TEST(FirstLanes, APlaneCrossesFromTheLeftAndTheNextWaitsItsPause) {

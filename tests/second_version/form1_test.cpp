@@ -132,6 +132,8 @@ TEST(SecondBullets, OneBulletDownsOnePlaneAndTheLowestNumberWinsATie) {
     EXPECT_TRUE(Fliegend(lower));
     EXPECT_FALSE(between.Visible);
     EXPECT_TRUE(late.Visible);
+    EXPECT_THAT(game.shownPictures(),
+                ElementsAre("crash1.bmp", "plane.bmp", "tank2.bmp", "bullet.bmp"));
 }
 
 TEST(SecondLanes, APlaneCrossesFromEitherSideWithItsOwnPicturesAndTheNextWaitsItsPause) {
