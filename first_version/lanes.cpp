@@ -4,8 +4,7 @@ namespace first_version {
 
 void Form1::launch(int i) {
     common::Lane& lane = lanes[i];
-    lane.Ti_Vogel1.Interval =
-        common::launchDelay(services_.draw());  // for the wait after this plane
+    lane.Ti_Vogel1.Interval = common::launchDelay(services_.draw());  // the next wait
     lane.I_Vogel1.Left = -lane.I_Vogel1.Width;
     common::startFlight(lane);
 }

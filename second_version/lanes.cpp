@@ -13,8 +13,7 @@ bool Form1::isBeyondFarSide(const platform::Sprite& sprite, float direction) con
 // The files are read at every launch, so a player can swap them while the game runs.
 void Form1::launch(int i) {
     common::Lane& lane = lanes[i];
-    lane.Ti_Vogel1.Interval =
-        common::launchDelay(services_.draw());  // for the wait after this plane
+    lane.Ti_Vogel1.Interval = common::launchDelay(services_.draw());  // the next wait
     VogelRichtung[i] = drawDirection();
 
     if (VogelRichtung[i] > 0) {
